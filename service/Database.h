@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+#include <stdexcept>
+
+// Thrown when a statement fails; the request layer turns it into a 500 answer.
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One Qt SQL connection (SQLite file or PostgreSQL URL) with the schema migrations.
+class Database {
+public:
+    // spec is a SQLite file path or postgres://user:pass@host:port/db.
+    explicit Database(const QString &spec);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the connection and brings the schema to the newest version.
+    [[nodiscard]] bool open(QString *error);
+    [[nodiscard]] bool isPostgres() const { return m_postgres; }
+    // A local folder for files that belong to this database (photos).
+    [[nodiscard]] QString filesDir() const;
+
+    // Prepares and runs one statement with positional '?' bindings; throws DbError on failure.
+    QSqlQuery exec(const QString &sql, const QVariantList &binds = {});
+    // First column of the first row, or an invalid QVariant when there is no row.
+    [[nodiscard]] QVariant scalar(const QString &sql, const QVariantList &binds = {});
+    // Transactions nest: only the outermost pair talks to the database. An inner rollback
+    // leaves the outcome to the outermost level, which sees the same exception.
+    void transaction();
+    void commit();
+    void rollback();
+
+private:
+    void migrate();
+    [[nodiscard]] int schemaVersion();
+
+    QString m_spec;
+    QString m_connection;
+    bool m_postgres = false;
+    int m_depth = 0;
+};
