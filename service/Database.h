@@ -16,8 +16,8 @@ public:
 // One Qt SQL connection (SQLite file or PostgreSQL URL) with the schema migrations.
 class Database {
 public:
-    // spec is a SQLite file path or postgres://user:pass@host:port/db.
-    explicit Database(const QString &spec);
+    // location is a SQLite file path or postgres://user:pass@host:port/db.
+    explicit Database(const QString &location);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -44,7 +44,7 @@ private:
     void migrate();
     [[nodiscard]] int schemaVersion();
 
-    QString m_spec;
+    QString m_location;
     QString m_connection;
     bool m_postgres = false;
     int m_depth = 0;
