@@ -3,8 +3,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QThreadStorage>
 #include <QVariantList>
 
+#include <mutex>
 #include <stdexcept>
 
 // Thrown when a statement fails; the request layer turns it into a 500 answer.
@@ -13,7 +15,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One Qt SQL connection (SQLite file or PostgreSQL URL) with the schema migrations.
+// A SQLite file or PostgreSQL database with the schema migrations. Requests run on several
+// threads and a Qt SQL connection belongs to the thread that made it, so each thread gets a
+// connection (and a transaction depth) of its own, made on its first statement and closed when
+// the thread ends.
 class Database {
 public:
     // location is a SQLite file path or postgres://user:pass@host:port/db.
@@ -22,7 +27,7 @@ public:
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    // Opens the connection and brings the schema to the newest version.
+    // Opens this thread's connection and brings the schema to the newest version.
     [[nodiscard]] bool open(QString *error);
     [[nodiscard]] bool isPostgres() const { return m_postgres; }
     // A local folder for files that belong to this database (photos).
@@ -41,11 +46,18 @@ public:
     void rollback();
 
 private:
+    class Link;
+
+    // This thread's connection, opened on first use; throws DbError when it cannot open.
+    [[nodiscard]] Link &link();
+    [[nodiscard]] QSqlDatabase connection();
     void migrate();
     [[nodiscard]] int schemaVersion();
 
     QString m_location;
-    QString m_connection;
+    QString m_connectionPrefix;
     bool m_postgres = false;
-    int m_depth = 0;
+    QThreadStorage<Link *> m_links;
+    // SQLite has one writer at a time; threads of this process queue here for their turn.
+    std::mutex m_sqliteWriter;
 };
