@@ -52,6 +52,7 @@ PostgresCluster::PostgresCluster() {
               QStringLiteral("-U"), QStringLiteral("zirel"), QStringLiteral("zirel")}))
         return;
     m_url = QStringLiteral("postgres://zirel:unused@127.0.0.1:%1/zirel").arg(port);
+    m_socketUrl = QStringLiteral("postgres://zirel@/zirel?host=%1&port=%2").arg(m_dir.path(), port);
 }
 
 PostgresCluster::~PostgresCluster() {

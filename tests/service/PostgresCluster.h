@@ -13,6 +13,8 @@ public:
     [[nodiscard]] const QString &error() const { return m_error; }
     // postgres://user:password@127.0.0.1:port/database of a fresh database.
     [[nodiscard]] QString url() const { return m_url; }
+    // The same database through the server's socket folder instead of the loopback port.
+    [[nodiscard]] QString socketUrl() const { return m_socketUrl; }
 
 private:
     // Runs a server program, as the "postgres" account when this process is root.
@@ -22,6 +24,7 @@ private:
     QString m_bin;
     QString m_error;
     QString m_url;
+    QString m_socketUrl;
     bool m_asPostgres = false;
     bool m_started = false;
 };
